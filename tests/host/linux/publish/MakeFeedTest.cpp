@@ -2,9 +2,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fstream>
+#include <future>
+#include <set>
+
 #include "core/Descriptor.h"
 #include "fixtures/EnvironmentScope.h"
 #include "fixtures/Sandbox.h"
+#include "fixtures/WaitFor.h"
+#include "host/linux/publish/FeedLock.h"
 #include "host/linux/publish/Program.h"
 #include "host/linux/updates/FeedReader.h"
 #include "host/linux/updates/PackageClaim.h"
@@ -22,7 +28,7 @@ struct Publisher {
     const ProgramEnd end = makeFeed("key " + path("private"));
     EXPECT_EQ(end.status, 0) << end.output;
     publicKey = end.output.substr(0, end.output.find('\n'));
-    sandbox.write("a.deb", "the package");
+    sandbox.write("a.deb", package);
   }
 
   std::string path(const std::string& name) const { return (sandbox / name).string(); }
@@ -31,6 +37,12 @@ struct Publisher {
   ProgramEnd add(const std::string& version, const std::string& more = "") const {
     return makeFeed("add " + path("feed.xml") + " --private-key " + path("private") + " --package " + path("a.deb") +
                     " --url https://updates.invalid/a.deb --version " + version + " " + more);
+  }
+
+  /// Adds version 2.0 with another package or from another place.
+  ProgramEnd addPackage(const std::string& name, const std::string& url) const {
+    return makeFeed("add " + path("feed.xml") + " --private-key " + path("private") + " --package " + path(name) +
+                    " --url " + url + " --version 2.0");
   }
 
   Items items() const {
@@ -43,16 +55,17 @@ struct Publisher {
   }
 
   /// Why the updater would refuse the package behind an item; empty when it would not.
-  std::string refusalOf(const FeedItem& item, const std::string& package) const {
+  std::string refusalOf(const FeedItem& item, const std::string& name) const {
     const auto key = std::get<updates::PublicKey>(updates::PublicKey::parse(publicKey));
     const auto claim = std::get<updates::PackageClaim>(updates::PackageClaim::create(item));
-    const core::Descriptor file(::open((sandbox / package).c_str(), O_RDONLY | O_CLOEXEC));
+    const core::Descriptor file(::open((sandbox / name).c_str(), O_RDONLY | O_CLOEXEC));
     const auto failure = claim.signature.verify(key, file.number(), claim.length);
     return failure ? failure->message : "";
   }
 
   fixtures::Sandbox sandbox;
   std::string publicKey;
+  std::string package = "!<arch>\ndebian-binary   the package";
 };
 
 mode_t modeOf(const std::filesystem::path& path) {
@@ -61,6 +74,17 @@ mode_t modeOf(const std::filesystem::path& path) {
 }
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+/// Whether the system has somebody in line for a lock on that file.
+bool somebodyWaitsFor(ino_t file) {
+  std::ifstream locks("/proc/locks");
+  for (std::string line; std::getline(locks, line);) {
+    if (contains(line, "-> FLOCK") && contains(line, ":" + std::to_string(file) + " ")) {
+      return true;
+    }
+  }
+  return false;
+}
 
 TEST(MakeFeed, makesAKeyForItsOwnerAlone) {
   const Publisher publisher;
@@ -112,11 +136,11 @@ TEST(MakeFeed, makesAFeedThatTheUpdaterReadsAndBelieves) {
   EXPECT_EQ(items[0].publicationDate, "Sat, 21 Nov 2026 10:00:00 +0000");
   EXPECT_TRUE(items[0].isCritical);
   EXPECT_EQ(items[0].enclosure.url, "https://updates.invalid/a.deb");
-  EXPECT_EQ(items[0].enclosure.length, 11U);
+  EXPECT_EQ(items[0].enclosure.length, publisher.package.size());
   EXPECT_EQ(items[0].enclosure.system, "linux");
   EXPECT_EQ(items[0].enclosure.type, "application/vnd.debian.binary-package");
   EXPECT_EQ(publisher.refusalOf(items[0], "a.deb"), "");
-  publisher.sandbox.write("a.deb", "the Package");
+  publisher.sandbox.write("a.deb", "!<arch>\ndebian-binary   the Package");
   EXPECT_EQ(publisher.refusalOf(items[0], "a.deb"), "the signature does not belong to this file and key");
 }
 
@@ -175,29 +199,143 @@ TEST(MakeFeed, leavesAFeedAloneThatItCannotRead) {
   }
 }
 
-TEST(MakeFeed, refusesWhatTheUpdaterWouldRefuse) {
+TEST(MakeFeed, countsOnlyVersionsForLinux) {
+  const Publisher publisher;
+  publisher.sandbox.write("feed.xml",
+                          "<rss xmlns:y='http://www.andymatuschak.org/xml-namespaces/sparkle'><channel><item>"
+                          "<y:version>2.0</y:version><enclosure y:os='macos'/></item></channel></rss>");
+  EXPECT_EQ(publisher.add("2.0").status, 0);
+  EXPECT_EQ(publisher.items().size(), 2U);
+  EXPECT_EQ(publisher.add("2.0").status, 1);
+}
+
+TEST(MakeFeed, writesThroughALinkToTheFeed) {
+  const Publisher publisher;
+  std::filesystem::create_directory(publisher.sandbox / "site");
+  publisher.sandbox.write("site/real.xml", "<rss><channel></channel></rss>");
+  std::filesystem::create_symlink("site/real.xml", publisher.sandbox / "feed.xml");
+  ASSERT_EQ(publisher.add("2.0").status, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(publisher.sandbox / "feed.xml"));
+  EXPECT_TRUE(contains(publisher.sandbox.read("site/real.xml"), "2.0"));
+}
+
+TEST(MakeFeed, leavesAFeedAloneInWhichTheItemWouldSaySomethingElse) {
+  const Publisher publisher;
+  const std::string feed =
+      "<?xml version='1.0' encoding='iso-8859-1'?><rss><channel><title>\xe4</title></channel></rss>";
+  publisher.sandbox.write("feed.xml", feed);
+  publisher.sandbox.write("notes",
+                          "gr\xc3\xb6\xc3\x9f"
+                          "er");
+  const ProgramEnd end = publisher.add("2.0", "--notes " + publisher.path("notes"));
+  EXPECT_EQ(end.status, 1);
+  EXPECT_TRUE(contains(end.output, "is the feed written in UTF-8?")) << end.output;
+  EXPECT_EQ(publisher.sandbox.read("feed.xml"), feed);
+  // What both encodings have in common is no harm.
+  EXPECT_EQ(publisher.add("2.0").status, 0);
+}
+
+TEST(MakeFeed, takesTurnsWithAnotherPublisher) {
+  const Publisher publisher;
+  ASSERT_EQ(publisher.add("1.0").status, 0);
+  std::future<ProgramEnd> second;
+  {
+    const auto lock = FeedLock::take(publisher.sandbox / "feed.xml");
+    ASSERT_TRUE(std::holds_alternative<FeedLock>(lock));
+    struct stat folder = {};
+    ASSERT_EQ(::stat(publisher.sandbox.path().c_str(), &folder), 0);
+    second = std::async(std::launch::async, [&] { return publisher.add("3.0"); });
+    ASSERT_TRUE(fixtures::waitFor([&] { return somebodyWaitsFor(folder.st_ino); }));
+    // Between the other's reading and its writing, were there no turns.
+    std::string text = publisher.sandbox.read("feed.xml");
+    text.insert(text.find("<item "), "<item><title>of the first</title></item>");
+    publisher.sandbox.write("feed.xml", text);
+  }
+  const ProgramEnd end = second.get();
+  EXPECT_EQ(end.status, 0) << end.output;
+  const Items items = publisher.items();
+  ASSERT_EQ(items.size(), 3U);
+  EXPECT_EQ(items[0].version, "3.0");
+  EXPECT_EQ(items[1].title, "of the first");
+  EXPECT_EQ(items[2].version, "1.0");
+}
+
+TEST(MakeFeed, leavesNothingBesideTheFeed) {
+  const Publisher publisher;
+  ASSERT_EQ(publisher.add("2.0").status, 0);
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(publisher.sandbox.path())) {
+    names.insert(entry.path().filename());
+  }
+  EXPECT_EQ(names, (std::set<std::string>{"a.deb", "feed.xml", "private"}));
+}
+
+TEST(MakeFeed, refusesArgumentsThatTheUpdaterWouldPassOver) {
   const Publisher publisher;
   publisher.sandbox.write("long", std::string(300'000, 'x'));
   publisher.sandbox.write("binary", std::string("\x01\x02\xff", 3));
-  publisher.sandbox.write("empty", "");
-  const std::vector<std::pair<ProgramEnd, std::string>> rows = {
-      {publisher.add("v2.0"), "would never be offered"},
-      {publisher.add("''"), "would never be offered"},
-      {publisher.add("2.0 --url http://updates.invalid/a.deb"), "--url"},
-      {publisher.add("2.0 --notes " + publisher.path("long")), "one of its texts is too long"},
-      {publisher.add("2.0 --notes " + publisher.path("binary")), "the item does not fit into the feed"},
-      {publisher.add("2.0 --notes " + publisher.path("absent")), "No such file"},
-      {publisher.add("2.0 --notes " + publisher.path("")), "it is a folder"},
-      {makeFeed("add " + publisher.path("feed.xml") + " --private-key " + publisher.path("private") + " --package " +
-                publisher.path("empty") + " --url https://updates.invalid/ --version 2.0"),
-       "how long it is"},
-      {makeFeed("add " + publisher.path("feed.xml") + " --private-key " + publisher.path("private") + " --package " +
-                publisher.path("a.deb") + " --url http://updates.invalid/ --version 2.0"),
-       "is not an address that starts with https://"},
+  const std::string longest(5000, 'x');
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"v2.0", "version \"v2.0\" would never be offered"},
+      {"''", "version \"\" would never be offered"},
+      {"0.0", "it is not greater than 0"},
+      {"'2.0 beta'", "would never be offered"},
+      {"2.0 --shown-version '2.0\nnow'", "the shown version is not one plain line"},
+      {"2.0 --title 'up to\xe2\x80\xae date'", "the title is not one plain line"},
+      {"2.0 --title " + longest, "the title is not one plain line of at most 200 characters"},
+      {"2.0 --minimum-system v9", "minimum system \"v9\" is not a version like 5.10"},
+      {"2.0 --minimum-system 'Debian 12'", "is not a version like 5.10"},
+      {"2.0 --channel 'be ta'", "channel \"be ta\" cannot be chosen"},
+      {"2.0 --notes " + publisher.path("long"), "one of its texts is too long"},
+      {"2.0 --notes " + publisher.path("binary"), "the item does not fit into the feed"},
+      {"2.0 --notes " + publisher.path("absent"), "No such file"},
+      {"2.0 --notes " + publisher.path(""), "it is a folder"},
   };
-  for (const auto& [end, reason] : rows) {
-    EXPECT_NE(end.status, 0);
+  for (const auto& [arguments, reason] : rows) {
+    const ProgramEnd end = publisher.add(arguments);
+    EXPECT_EQ(end.status, 1) << reason;
     EXPECT_TRUE(contains(end.output, reason)) << reason << " in " << end.output;
+  }
+  EXPECT_FALSE(publisher.sandbox.holds("feed.xml"));
+}
+
+TEST(MakeFeed, refusesAddressesThatTheUpdaterWouldNotAsk) {
+  const Publisher publisher;
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"http://updates.invalid/a.deb", "is not an address that starts with https://"},
+      {"file:///a.deb", "is not an address"},
+      {"https://", "is not an address"},
+      {"'https://updates.invalid/a b.deb'", "is not an address"},
+      {"https://me:secret@updates.invalid/a.deb", "names a user"},
+      {"https://updates.invalid/" + std::string(5000, 'a'), "longer than 4096 characters"},
+  };
+  for (const auto& [url, reason] : rows) {
+    const ProgramEnd end = publisher.addPackage("a.deb", url);
+    EXPECT_EQ(end.status, 1) << reason;
+    EXPECT_TRUE(contains(end.output, reason)) << reason << " in " << end.output;
+  }
+  EXPECT_EQ(publisher.addPackage("a.deb", "'https://updates.invalid/a.deb?by=me@home'").status, 0);
+}
+
+TEST(MakeFeed, refusesPackagesThatTheUpdaterWouldNotInstall) {
+  const Publisher publisher;
+  publisher.sandbox.write("empty", "");
+  publisher.sandbox.write("text", "no package");
+  publisher.sandbox.write("large", publisher.package);
+  std::filesystem::resize_file(publisher.sandbox / "large", updates::PackageClaim::maximumLength + 1);
+  ASSERT_EQ(::mkfifo(publisher.path("pipe").c_str(), 0600), 0);
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"empty", "is neither a Debian package nor an AppImage"},
+      {"text", "is neither a Debian package nor an AppImage"},
+      {"large", "is larger than 512 MiB, and the updater takes no more"},
+      {"pipe", "is not a file"},
+      {".", "is not a file"},
+      {"absent", "No such file"},
+  };
+  for (const auto& [package, reason] : rows) {
+    const ProgramEnd end = publisher.addPackage(package, "https://updates.invalid/a.deb");
+    EXPECT_EQ(end.status, 1) << package;
+    EXPECT_TRUE(contains(end.output, publisher.path(package)) && contains(end.output, reason)) << end.output;
   }
   EXPECT_FALSE(publisher.sandbox.holds("feed.xml"));
 }
