@@ -1,0 +1,384 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <future>
+#include <set>
+
+#include "fixtures/EnvironmentScope.h"
+#include "fixtures/Sandbox.h"
+#include "fixtures/WaitFor.h"
+#include "publish/FeedLock.h"
+#include "publish/Program.h"
+#include "system/Descriptor.h"
+#include "updater/feed/FeedReader.h"
+#include "updater/package/PackageClaim.h"
+#include "updater/package/RealPackage.h"
+#include "updater/signature/PublicKey.h"
+#include "updater/text/Version.h"
+
+namespace tarnwell::publish {
+namespace {
+
+using updater::FeedItem;
+using Items = std::vector<FeedItem>;
+
+/// A publisher with a key and a package.
+struct Publisher {
+  Publisher() {
+    const ProgramEnd end = makeFeed("key " + path("private"));
+    EXPECT_EQ(end.status, 0) << end.output;
+    publicKey = end.output.substr(0, end.output.find('\n'));
+    offer("2.0");
+  }
+
+  /// Makes the package one of that version.
+  void offer(const std::string& version) const { sandbox.write("a.deb", updater::realPackage(version)); }
+
+  std::string path(const std::string& name) const { return (sandbox / name).string(); }
+
+  /// Adds an item for a package of that version; `more` comes after the other arguments.
+  ProgramEnd add(const std::string& version, const std::string& more = "") const {
+    if (const std::string packed = version.substr(0, version.find(' ')); updater::isVersion(packed)) {
+      offer(packed);
+    }
+    return makeFeed("add " + path("feed.xml") + " --private-key " + path("private") + " --package " + path("a.deb") +
+                    " --url https://updates.invalid/a.deb --version " + version + " " + more);
+  }
+
+  /// Adds version 2.0 with another package or from another place.
+  ProgramEnd addPackage(const std::string& name, const std::string& url) const {
+    return makeFeed("add " + path("feed.xml") + " --private-key " + path("private") + " --package " + path(name) +
+                    " --url " + url + " --version 2.0");
+  }
+
+  Items items() const {
+    updater::FeedReader reader;
+    reader.feed(sandbox.read("feed.xml"));
+    const auto items = reader.finish();
+    const auto* failure = std::get_if<system::Failure>(&items);
+    EXPECT_EQ(failure, nullptr) << failure->message;
+    return failure == nullptr ? std::get<Items>(items) : Items();
+  }
+
+  /// Why the updater would refuse the package behind an item; empty when it would not.
+  std::string refusalOf(const FeedItem& item, const std::string& name) const {
+    const auto key = std::get<updater::PublicKey>(updater::PublicKey::parse(publicKey));
+    const auto claim = std::get<updater::PackageClaim>(updater::PackageClaim::create(item));
+    const system::Descriptor file(::open((sandbox / name).c_str(), O_RDONLY | O_CLOEXEC));
+    const auto failure = claim.signature.verify(key, file.number(), claim.length);
+    return failure ? failure->message : "";
+  }
+
+  fixtures::Sandbox sandbox;
+  std::string publicKey;
+};
+
+mode_t modeOf(const std::filesystem::path& path) {
+  struct stat status = {};
+  return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777U : 0;
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+/// Whether the system has somebody in line for a lock on that file.
+bool somebodyWaitsFor(ino_t file) {
+  std::ifstream locks("/proc/locks");
+  for (std::string line; std::getline(locks, line);) {
+    if (contains(line, "-> FLOCK") && contains(line, ":" + std::to_string(file) + " ")) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST(MakeFeed, makesAKeyForItsOwnerAlone) {
+  const Publisher publisher;
+  EXPECT_EQ(modeOf(publisher.sandbox / "private"), 0600U);
+  EXPECT_TRUE(std::holds_alternative<updater::PublicKey>(updater::PublicKey::parse(publisher.publicKey)));
+  EXPECT_EQ(makeFeed("public " + publisher.path("private")).output, publisher.publicKey + "\n");
+  EXPECT_NE(Publisher().publicKey, publisher.publicKey);
+}
+
+TEST(MakeFeed, neverOverwritesAKey) {
+  const Publisher publisher;
+  const std::string before = publisher.sandbox.read("private");
+  const ProgramEnd end = makeFeed("key " + publisher.path("private"));
+  EXPECT_EQ(end.status, 1);
+  EXPECT_EQ(end.output, "make-feed: cannot make " + publisher.path("private") + ": File exists\n");
+  EXPECT_EQ(publisher.sandbox.read("private"), before);
+}
+
+TEST(MakeFeed, takesNoKeyThatOthersCanReadOrThatIsNone) {
+  const Publisher publisher;
+  std::filesystem::permissions(publisher.sandbox / "private", std::filesystem::perms(0640));
+  EXPECT_TRUE(contains(publisher.add("2.0").output, "others can read"));
+  publisher.sandbox.write("private", "no key");
+  std::filesystem::permissions(publisher.sandbox / "private", std::filesystem::perms(0600));
+  EXPECT_TRUE(contains(publisher.add("2.0").output, "is not a private key"));
+  std::filesystem::remove(publisher.sandbox / "private");
+  EXPECT_TRUE(contains(publisher.add("2.0").output, "No such file"));
+  EXPECT_FALSE(publisher.sandbox.holds("feed.xml"));
+}
+
+TEST(MakeFeed, makesAFeedThatTheUpdaterReadsAndBelieves) {
+  const Publisher publisher;
+  const fixtures::EnvironmentScope time("SOURCE_DATE_EPOCH", "1795255200");
+  publisher.sandbox.write("notes", "<b>Faster</b> & \"smaller\"\r\n]]> \xc3\xa4");
+  const ProgramEnd end =
+      publisher.add("120",
+                    "--shown-version 1.2 --title 'Tarnwell <1.2>' --channel beta --critical --minimum-system 5.10 "
+                    "--notes " +
+                        publisher.path("notes"));
+  ASSERT_EQ(end.status, 0) << end.output;
+  const Items items = publisher.items();
+  ASSERT_EQ(items.size(), 1U);
+  EXPECT_EQ(items[0].title, "Tarnwell <1.2>");
+  EXPECT_EQ(items[0].version, "120");
+  EXPECT_EQ(items[0].shownVersion, "1.2");
+  EXPECT_EQ(items[0].notes, "<b>Faster</b> & \"smaller\"\r\n]]> \xc3\xa4");
+  EXPECT_EQ(items[0].channel, "beta");
+  EXPECT_EQ(items[0].minimumSystemVersion, "5.10");
+  EXPECT_EQ(items[0].publicationDate, "Sat, 21 Nov 2026 10:00:00 +0000");
+  EXPECT_TRUE(items[0].isCritical);
+  EXPECT_EQ(items[0].enclosure.url, "https://updates.invalid/a.deb");
+  EXPECT_EQ(items[0].enclosure.length, publisher.sandbox.read("a.deb").size());
+  EXPECT_EQ(items[0].enclosure.system, "linux");
+  EXPECT_EQ(items[0].enclosure.type, "application/vnd.debian.binary-package");
+  EXPECT_EQ(publisher.refusalOf(items[0], "a.deb"), "");
+  publisher.offer("120-2");
+  EXPECT_EQ(publisher.refusalOf(items[0], "a.deb"), "the signature does not belong to this file and key");
+}
+
+TEST(MakeFeed, signsThePackageAsTheItemSays) {
+  const Publisher publisher;
+  ASSERT_EQ(publisher.add("2.0").status, 0);
+  const ProgramEnd end = makeFeed("sign " + publisher.path("private") + " " + publisher.path("a.deb"));
+  EXPECT_EQ(end.output, publisher.items().at(0).enclosure.signature + "\n");
+}
+
+TEST(MakeFeed, putsTheNewestItemFirst) {
+  const Publisher publisher;
+  ASSERT_EQ(publisher.add("1.1").status, 0);
+  ASSERT_EQ(publisher.add("1.2").status, 0);
+  const Items items = publisher.items();
+  ASSERT_EQ(items.size(), 2U);
+  EXPECT_EQ(items[0].version, "1.2");
+  EXPECT_EQ(items[0].title, "Tarnwell 1.2");
+  EXPECT_FALSE(items[0].isCritical);
+  EXPECT_EQ(items[1].version, "1.1");
+}
+
+TEST(MakeFeed, leavesTheRestOfAFeedAsItIs) {
+  const Publisher publisher;
+  const std::string head =
+      "<rss xmlns:y='http://www.andymatuschak.org/xml-namespaces/sparkle'>\n\t<channel><!-- <item> "
+      "--><title>Mine</title>";
+  const std::string tail = "<item><y:version>1.0</y:version></item>\r\n<odd/></channel>\n</rss>";
+  publisher.sandbox.write("feed.xml", head + tail);
+  ASSERT_EQ(publisher.add("2.0").status, 0);
+  const std::string text = publisher.sandbox.read("feed.xml");
+  EXPECT_TRUE(text.starts_with(head + "<item "));
+  EXPECT_TRUE(text.ends_with("</item>\n    " + tail));
+}
+
+TEST(MakeFeed, refusesToOfferAVersionTwice) {
+  const Publisher publisher;
+  ASSERT_EQ(publisher.add("2.0").status, 0);
+  const std::string before = publisher.sandbox.read("feed.xml");
+  const ProgramEnd end = publisher.add("2");
+  EXPECT_EQ(end.status, 1);
+  EXPECT_EQ(end.output, "make-feed: " + publisher.path("feed.xml") + ": the feed has version 2 already\n");
+  EXPECT_EQ(publisher.sandbox.read("feed.xml"), before);
+}
+
+TEST(MakeFeed, leavesAFeedAloneThatItCannotRead) {
+  for (const std::string feed :
+       {"", "no feed", "<rss/>", "<rss><channel/></rss>", "<!DOCTYPE rss><rss><channel></channel></rss>",
+        "<rss><channel><item></channel></rss>"}) {
+    const Publisher publisher;
+    publisher.sandbox.write("feed.xml", feed);
+    const ProgramEnd end = publisher.add("2.0");
+    EXPECT_EQ(end.status, 1) << feed;
+    EXPECT_TRUE(end.output.starts_with("make-feed: " + publisher.path("feed.xml") + ": ")) << end.output;
+    EXPECT_EQ(publisher.sandbox.read("feed.xml"), feed);
+  }
+}
+
+TEST(MakeFeed, countsOnlyVersionsForLinux) {
+  const Publisher publisher;
+  publisher.sandbox.write("feed.xml",
+                          "<rss xmlns:y='http://www.andymatuschak.org/xml-namespaces/sparkle'><channel><item>"
+                          "<y:version>2.0</y:version><enclosure y:os='macos'/></item></channel></rss>");
+  EXPECT_EQ(publisher.add("2.0").status, 0);
+  EXPECT_EQ(publisher.items().size(), 2U);
+  EXPECT_EQ(publisher.add("2.0").status, 1);
+}
+
+TEST(MakeFeed, writesThroughALinkToTheFeed) {
+  const Publisher publisher;
+  std::filesystem::create_directory(publisher.sandbox / "site");
+  publisher.sandbox.write("site/real.xml", "<rss><channel></channel></rss>");
+  std::filesystem::create_symlink("site/real.xml", publisher.sandbox / "feed.xml");
+  ASSERT_EQ(publisher.add("2.0").status, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(publisher.sandbox / "feed.xml"));
+  EXPECT_TRUE(contains(publisher.sandbox.read("site/real.xml"), "2.0"));
+}
+
+TEST(MakeFeed, leavesAFeedAloneInWhichTheItemWouldSaySomethingElse) {
+  const Publisher publisher;
+  const std::string feed =
+      "<?xml version='1.0' encoding='iso-8859-1'?><rss><channel><title>\xe4</title></channel></rss>";
+  publisher.sandbox.write("feed.xml", feed);
+  publisher.sandbox.write("notes",
+                          "gr\xc3\xb6\xc3\x9f"
+                          "er");
+  const ProgramEnd end = publisher.add("2.0", "--notes " + publisher.path("notes"));
+  EXPECT_EQ(end.status, 1);
+  EXPECT_TRUE(contains(end.output, "is the feed written in UTF-8?")) << end.output;
+  EXPECT_EQ(publisher.sandbox.read("feed.xml"), feed);
+  // What both encodings have in common is no harm.
+  EXPECT_EQ(publisher.add("2.0").status, 0);
+}
+
+TEST(MakeFeed, takesTurnsWithAnotherPublisher) {
+  const Publisher publisher;
+  ASSERT_EQ(publisher.add("1.0").status, 0);
+  std::future<ProgramEnd> second;
+  {
+    const auto lock = FeedLock::take(publisher.sandbox / "feed.xml");
+    ASSERT_TRUE(std::holds_alternative<FeedLock>(lock));
+    struct stat folder = {};
+    ASSERT_EQ(::stat(publisher.sandbox.path().c_str(), &folder), 0);
+    second = std::async(std::launch::async, [&] { return publisher.add("3.0"); });
+    ASSERT_TRUE(fixtures::waitFor([&] { return somebodyWaitsFor(folder.st_ino); }));
+    // Between the other's reading and its writing, were there no turns.
+    std::string text = publisher.sandbox.read("feed.xml");
+    text.insert(text.find("<item "), "<item><title>of the first</title></item>");
+    publisher.sandbox.write("feed.xml", text);
+  }
+  const ProgramEnd end = second.get();
+  EXPECT_EQ(end.status, 0) << end.output;
+  const Items items = publisher.items();
+  ASSERT_EQ(items.size(), 3U);
+  EXPECT_EQ(items[0].version, "3.0");
+  EXPECT_EQ(items[1].title, "of the first");
+  EXPECT_EQ(items[2].version, "1.0");
+}
+
+TEST(MakeFeed, leavesNothingBesideTheFeed) {
+  const Publisher publisher;
+  ASSERT_EQ(publisher.add("2.0").status, 0);
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(publisher.sandbox.path())) {
+    names.insert(entry.path().filename());
+  }
+  EXPECT_EQ(names, (std::set<std::string>{"a.deb", "feed.xml", "private"}));
+}
+
+TEST(MakeFeed, refusesArgumentsThatTheUpdaterWouldPassOver) {
+  const Publisher publisher;
+  publisher.sandbox.write("long", std::string(300'000, 'x'));
+  publisher.sandbox.write("unseen", std::string(16'385, 'x'));
+  publisher.sandbox.write("binary", std::string("\x01\x02\xff", 3));
+  const std::string longest(5000, 'x');
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"v2.0", "version \"v2.0\" would never be offered"},
+      {"''", "version \"\" would never be offered"},
+      {"0.0", "it is not greater than 0"},
+      {"'2.0 beta'", "would never be offered"},
+      {"2.0 --shown-version '2.0\nnow'", "the shown version is not one plain line"},
+      {"2.0 --title 'up to\xe2\x80\xae date'", "the title is not one plain line"},
+      {"2.0 --title " + longest, "the title is not one plain line of at most 200 characters"},
+      {"2.0 --minimum-system v9", "minimum system \"v9\" is not a version like 5.10"},
+      {"2.0 --minimum-system 'Debian 12'", "is not a version like 5.10"},
+      {"2.0 --channel 'be ta'", "channel \"be ta\" cannot be chosen"},
+      {"2.0 --notes " + publisher.path("long"), "one of its texts is too long"},
+      {"2.0 --notes " + publisher.path("unseen"), "the updater shows no more than 16384 bytes of the notes"},
+      {"2.0 --notes " + publisher.path("binary"), "the item does not fit into the feed"},
+      {"2.0 --notes " + publisher.path("absent"), "No such file"},
+      {"2.0 --notes " + publisher.path(""), "it is a folder"},
+  };
+  for (const auto& [arguments, reason] : rows) {
+    const ProgramEnd end = publisher.add(arguments);
+    EXPECT_EQ(end.status, 1) << reason;
+    EXPECT_TRUE(contains(end.output, reason)) << reason << " in " << end.output;
+  }
+  EXPECT_FALSE(publisher.sandbox.holds("feed.xml"));
+}
+
+TEST(MakeFeed, refusesAddressesThatTheUpdaterWouldNotAsk) {
+  const Publisher publisher;
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"http://updates.invalid/a.deb", "is not an address that starts with https://"},
+      {"file:///a.deb", "is not an address"},
+      {"https://", "is not an address"},
+      {"'https://updates.invalid/a b.deb'", "is not an address"},
+      {"https://me:secret@updates.invalid/a.deb", "names a user"},
+      {"https://updates.invalid/" + std::string(5000, 'a'), "longer than 4096 characters"},
+  };
+  for (const auto& [url, reason] : rows) {
+    const ProgramEnd end = publisher.addPackage("a.deb", url);
+    EXPECT_EQ(end.status, 1) << reason;
+    EXPECT_TRUE(contains(end.output, reason)) << reason << " in " << end.output;
+  }
+  EXPECT_EQ(publisher.addPackage("a.deb", "'https://updates.invalid/a.deb?by=me@home'").status, 0);
+}
+
+TEST(MakeFeed, refusesPackagesThatTheUpdaterWouldNotInstall) {
+  const Publisher publisher;
+  publisher.sandbox.write("empty", "");
+  publisher.sandbox.write("text", "no package");
+  publisher.sandbox.write("large", publisher.sandbox.read("a.deb"));
+  std::filesystem::resize_file(publisher.sandbox / "large", updater::PackageClaim::maximumLength + 1);
+  ASSERT_EQ(::mkfifo(publisher.path("pipe").c_str(), 0600), 0);
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"empty", "is neither a Debian package nor an AppImage"},
+      {"text", "is neither a Debian package nor an AppImage"},
+      {"large", "is larger than 512 MiB, and the updater takes no more"},
+      {"pipe", "is not a file"},
+      {".", "is not a file"},
+      {"absent", "No such file"},
+  };
+  for (const auto& [package, reason] : rows) {
+    const ProgramEnd end = publisher.addPackage(package, "https://updates.invalid/a.deb");
+    EXPECT_EQ(end.status, 1) << package;
+    EXPECT_TRUE(contains(end.output, publisher.path(package)) && contains(end.output, reason)) << end.output;
+  }
+  EXPECT_FALSE(publisher.sandbox.holds("feed.xml"));
+}
+
+TEST(MakeFeed, refusesToOfferADebianRevision) {
+  const Publisher publisher;
+  const ProgramEnd end = publisher.add("2.0-1");
+  EXPECT_EQ(end.status, 1);
+  EXPECT_EQ(end.output,
+            "make-feed: the package is version 2.0-1, and the updater would not take it for 2.0-1: offer it without "
+            "the Debian revision\n");
+}
+
+TEST(MakeFeed, refusesAPackageOfAnotherVersion) {
+  const Publisher publisher;
+  publisher.offer("1.0-3");
+  const ProgramEnd end = publisher.addPackage("a.deb", "https://updates.invalid/a.deb");
+  EXPECT_EQ(end.status, 1);
+  EXPECT_EQ(end.output, "make-feed: the package is version 1.0-3, and the updater would not take it for 2.0\n");
+  publisher.sandbox.write("a.deb", "!<arch>\ndebian-binary   but nothing more");
+  const ProgramEnd other = publisher.addPackage("a.deb", "https://updates.invalid/a.deb");
+  EXPECT_TRUE(contains(other.output, "the updater would refuse the package: ")) << other.output;
+  EXPECT_FALSE(publisher.sandbox.holds("feed.xml"));
+  publisher.offer("2.0-1");
+  EXPECT_EQ(publisher.addPackage("a.deb", "https://updates.invalid/a.deb").status, 0);
+}
+
+TEST(MakeFeed, explainsItself) {
+  EXPECT_EQ(makeFeed("--help").status, 0);
+  EXPECT_TRUE(contains(makeFeed("--help").output, "Make a key pair"));
+  EXPECT_EQ(makeFeed("").status, 2);
+  EXPECT_EQ(makeFeed("add").status, 2);
+  EXPECT_EQ(makeFeed("nonsense").status, 2);
+}
+
+}  // namespace
+}  // namespace tarnwell::publish
