@@ -66,8 +66,8 @@ struct Publisher {
     const auto key = *updater::PublicKey::parse(publicKey);
     const auto claim = *updater::PackageClaim::create(item);
     const system::Descriptor file(::open((sandbox / name).c_str(), O_RDONLY | O_CLOEXEC));
-    const auto failure = claim.signature.verify(key, file.number(), claim.length);
-    return failure ? failure->message : "";
+    const auto held = claim.signature.verify(key, file.number(), claim.length);
+    return held ? "" : held.error().message;
   }
 
   fixtures::Sandbox sandbox;
@@ -316,6 +316,7 @@ TEST(MakeFeed, refusesAddressesThatTheUpdaterWouldNotAsk) {
       {"https://", "is not an address"},
       {"'https://updates.invalid/a b.deb'", "is not an address"},
       {"https://me:secret@updates.invalid/a.deb", "names a user"},
+      {"HTTPS://me:secret@updates.invalid/a.deb", "names a user"},
       {"https://updates.invalid/" + std::string(5000, 'a'), "longer than 4096 characters"},
   };
   for (const auto& [url, reason] : rows) {
@@ -323,7 +324,7 @@ TEST(MakeFeed, refusesAddressesThatTheUpdaterWouldNotAsk) {
     EXPECT_EQ(end.status, 1) << reason;
     EXPECT_TRUE(contains(end.output, reason)) << reason << " in " << end.output;
   }
-  EXPECT_EQ(publisher.addPackage("a.deb", "'https://updates.invalid/a.deb?by=me@home'").status, 0);
+  EXPECT_EQ(publisher.addPackage("a.deb", "'HTTPS://updates.invalid/a.deb?by=me@home'").status, 0);
 }
 
 TEST(MakeFeed, refusesPackagesThatTheUpdaterWouldNotInstall) {
