@@ -1,4 +1,3 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,80 +6,19 @@
 #include <set>
 
 #include "fixtures/EnvironmentScope.h"
-#include "fixtures/Sandbox.h"
 #include "fixtures/WaitFor.h"
-#include "publish/Program.h"
-#include "release/text/Version.h"
-#include "system/base/Descriptor.h"
+#include "publish/Publisher.h"
 #include "system/files/FileLock.h"
 #include "updateclient/ItemChooser.h"
-#include "updater/feed/FeedReader.h"
-#include "updater/package/PackageClaim.h"
-#include "updater/package/RealPackage.h"
 #include "updater/signature/PublicKey.h"
 
 namespace tarnwell::publish {
 namespace {
 
-using release::FeedItem;
-using Items = std::vector<release::FeedItem>;
-
-/// A publisher with a key and a package.
-struct Publisher {
-  Publisher() {
-    const ProgramEnd end = makeFeed("key " + path("private"));
-    EXPECT_EQ(end.status, 0) << end.output;
-    publicKey = end.output.substr(0, end.output.find('\n'));
-    offer("2.0");
-  }
-
-  /// Makes the package one of that version.
-  void offer(const std::string& version) const { sandbox.write("a.deb", updater::realPackage(version)); }
-
-  std::string path(const std::string& name) const { return (sandbox / name).string(); }
-
-  /// Adds an item for a package of that version; `more` comes after the other arguments.
-  ProgramEnd add(const std::string& version, const std::string& more = "") const {
-    if (const std::string packed = version.substr(0, version.find(' ')); release::isVersion(packed)) {
-      offer(packed);
-    }
-    return makeFeed("add " + path("feed.xml") + " --private-key " + path("private") + " --package " + path("a.deb") +
-                    " --url https://updates.invalid/a.deb --version " + version + " " + more);
-  }
-
-  /// Adds version 2.0 with another package or from another place.
-  ProgramEnd addPackage(const std::string& name, const std::string& url) const {
-    return makeFeed("add " + path("feed.xml") + " --private-key " + path("private") + " --package " + path(name) +
-                    " --url " + url + " --version 2.0");
-  }
-
-  Items items() const {
-    updater::FeedReader reader;
-    reader.feed(sandbox.read("feed.xml"));
-    const auto items = reader.finish();
-    EXPECT_TRUE(items) << items.error().message;
-    return items ? *items : Items();
-  }
-
-  /// Why the updater would refuse the package behind an item; empty when it would not.
-  std::string refusalOf(const release::FeedItem& item, const std::string& name) const {
-    const auto key = *updater::PublicKey::parse(publicKey);
-    const auto claim = *updater::PackageClaim::create(item);
-    const system::Descriptor file(::open((sandbox / name).c_str(), O_RDONLY | O_CLOEXEC));
-    const auto held = claim.signature.verify(key, file.number(), claim.length);
-    return held ? "" : held.error().message;
-  }
-
-  fixtures::Sandbox sandbox;
-  std::string publicKey;
-};
-
 mode_t modeOf(const std::filesystem::path& path) {
   struct stat status = {};
   return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777U : 0;
 }
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 /// Whether a process waits for a lock on that file.
 bool isWaitedFor(ino_t file) {
@@ -336,104 +274,6 @@ TEST(MakeFeed, leavesNothingBesideTheFeed) {
     names.insert(entry.path().filename());
   }
   EXPECT_EQ(names, (std::set<std::string>{"a.deb", "feed.xml", "private"}));
-}
-
-TEST(MakeFeed, refusesArgumentsThatTheUpdaterWouldPassOver) {
-  const Publisher publisher;
-  publisher.sandbox.write("long", std::string(300'000, 'x'));
-  publisher.sandbox.write("unseen", std::string(16'385, 'x'));
-  publisher.sandbox.write("binary", std::string("\x01\x02\xff", 3));
-  const std::string longest(5000, 'x');
-  const std::vector<std::pair<std::string, std::string>> rows = {
-      {"v2.0", "version \"v2.0\" would never be offered"},
-      {"''", "version \"\" would never be offered"},
-      {"0.0", "it is not greater than 0"},
-      {"'2.0 beta'", "would never be offered"},
-      {"2.0 --shown-version '2.0\nnow'", "the shown version is not one plain line"},
-      {"2.0 --title 'up to\xe2\x80\xae date'", "the title is not one plain line"},
-      {"2.0 --title " + longest, "the title is not one plain line of at most 200 characters"},
-      {"2.0 --minimum-system v9", "minimum system \"v9\" is not a version like 5.10"},
-      {"2.0 --minimum-system 'Debian 12'", "is not a version like 5.10"},
-      {"2.0 --channel 'be ta'", "channel \"be ta\" cannot be chosen"},
-      {"2.0 --notes " + publisher.path("long"), "one of its texts is too long"},
-      {"2.0 --notes " + publisher.path("unseen"), "the updater shows no more than 16384 bytes of the notes"},
-      {"2.0 --notes " + publisher.path("binary"), "the item does not fit into the feed"},
-      {"2.0 --notes " + publisher.path("absent"), "No such file"},
-      {"2.0 --notes " + publisher.path(""), "it is a folder"},
-  };
-  for (const auto& [arguments, reason] : rows) {
-    const ProgramEnd end = publisher.add(arguments);
-    EXPECT_EQ(end.status, 1) << reason;
-    EXPECT_TRUE(contains(end.output, reason)) << reason << " in " << end.output;
-  }
-  EXPECT_FALSE(publisher.sandbox.holds("feed.xml"));
-  publisher.sandbox.write("seen", std::string(16'384, 'x'));
-  EXPECT_EQ(publisher.add("2.0", "--notes " + publisher.path("seen")).status, 0);
-}
-
-TEST(MakeFeed, refusesAddressesThatTheUpdaterWouldNotAsk) {
-  const Publisher publisher;
-  const std::vector<std::pair<std::string, std::string>> rows = {
-      {"http://updates.invalid/a.deb", "is not an address that starts with https://"},
-      {"file:///a.deb", "is not an address"},
-      {"https://", "is not an address"},
-      {"'https://updates.invalid/a b.deb'", "is not an address"},
-      {"https://me:secret@updates.invalid/a.deb", "names a user"},
-      {"HTTPS://me:secret@updates.invalid/a.deb", "names a user"},
-      {"https://updates.invalid/" + std::string(5000, 'a'), "longer than 4096 characters"},
-  };
-  for (const auto& [url, reason] : rows) {
-    const ProgramEnd end = publisher.addPackage("a.deb", url);
-    EXPECT_EQ(end.status, 1) << reason;
-    EXPECT_TRUE(contains(end.output, reason)) << reason << " in " << end.output;
-  }
-  EXPECT_EQ(publisher.addPackage("a.deb", "'HTTPS://updates.invalid/a.deb?by=me@home'").status, 0);
-}
-
-TEST(MakeFeed, refusesPackagesThatTheUpdaterWouldNotInstall) {
-  const Publisher publisher;
-  publisher.sandbox.write("empty", "");
-  publisher.sandbox.write("text", "no package");
-  publisher.sandbox.write("large", publisher.sandbox.read("a.deb"));
-  std::filesystem::resize_file(publisher.sandbox / "large", updater::PackageClaim::maximumLength + 1);
-  ASSERT_EQ(::mkfifo(publisher.path("pipe").c_str(), 0600), 0);
-  const std::vector<std::pair<std::string, std::string>> rows = {
-      {"empty", "is neither a Debian package nor an AppImage"},
-      {"text", "is neither a Debian package nor an AppImage"},
-      {"large", "is larger than 512 MiB, and the updater takes no more"},
-      {"pipe", "is not a file"},
-      {".", "is not a file"},
-      {"absent", "No such file"},
-  };
-  for (const auto& [package, reason] : rows) {
-    const ProgramEnd end = publisher.addPackage(package, "https://updates.invalid/a.deb");
-    EXPECT_EQ(end.status, 1) << package;
-    EXPECT_TRUE(contains(end.output, publisher.path(package)) && contains(end.output, reason)) << end.output;
-  }
-  EXPECT_FALSE(publisher.sandbox.holds("feed.xml"));
-}
-
-TEST(MakeFeed, refusesToOfferADebianRevision) {
-  const Publisher publisher;
-  const ProgramEnd end = publisher.add("2.0-1");
-  EXPECT_EQ(end.status, 1);
-  EXPECT_EQ(end.output,
-            "make-feed: the package is version 2.0-1, and the updater would not take it for 2.0-1: offer it without "
-            "the Debian revision\n");
-}
-
-TEST(MakeFeed, refusesAPackageOfAnotherVersion) {
-  const Publisher publisher;
-  publisher.offer("1.0-3");
-  const ProgramEnd end = publisher.addPackage("a.deb", "https://updates.invalid/a.deb");
-  EXPECT_EQ(end.status, 1);
-  EXPECT_EQ(end.output, "make-feed: the package is version 1.0-3, and the updater would not take it for 2.0\n");
-  publisher.sandbox.write("a.deb", "!<arch>\ndebian-binary   but nothing more");
-  const ProgramEnd other = publisher.addPackage("a.deb", "https://updates.invalid/a.deb");
-  EXPECT_TRUE(contains(other.output, "the updater would refuse the package: ")) << other.output;
-  EXPECT_FALSE(publisher.sandbox.holds("feed.xml"));
-  publisher.offer("2.0-1");
-  EXPECT_EQ(publisher.addPackage("a.deb", "https://updates.invalid/a.deb").status, 0);
 }
 
 TEST(MakeFeed, explainsItself) {
